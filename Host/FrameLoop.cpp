@@ -1,0 +1,36 @@
+#include "Host/FrameLoop.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace zeph {
+namespace {
+
+std::atomic<bool> s_StopRequested = false;
+
+}  // namespace
+
+void StopOnSignals() {
+    for (const int number : {SIGINT, SIGTERM})
+        std::signal(number, [](int) { s_StopRequested = true; });
+    // A runtime that dies closes its socket. That must come back as an error, not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void RunFrames(Display& display, Scene& scene, Renderer& renderer,
+               std::optional<std::int64_t> limit) {
+    scene.Pipeline = Renderer::Pipeline();
+    display.Attach(scene);
+
+    std::int64_t done = 0;
+    while (done != limit && display.IsOpen() && !s_StopRequested) {
+        const std::optional<Frame> frame = display.BeginFrame();
+        if (!frame) continue;
+        scene.Step(frame->Input);
+        renderer.Draw(scene, frame->Views);
+        display.EndFrame();
+        ++done;
+    }
+}
+
+}  // namespace zeph
