@@ -62,7 +62,7 @@ void DrawList::MergeBatches() {
 
 void DrawList::Merge(std::span<const DrawItem> items, Mesh& batch) {
     m_Positions.clear();
-    m_Uvs.clear();
+    for (auto& uvs : m_Uvs) uvs.clear();
     m_Colours.clear();
     m_Indices.clear();
     for (const DrawItem& item : items) {
@@ -72,11 +72,11 @@ void DrawList::Merge(std::span<const DrawItem> items, Mesh& batch) {
         for (const Vec3& position : mesh.Positions().Values()) {
             m_Positions.emplace_back(item.World * Vec4(position, 1));
         }
-        Append(m_Uvs, mesh.Uvs(0));
+        for (const int channel : {0, 1}) Append(m_Uvs[channel], mesh.Uvs(channel));
         Append(m_Colours, mesh.ByteColours());
     }
     batch.SetPositions(m_Positions);
-    batch.SetUvs(0, m_Uvs);
+    for (const int channel : {0, 1}) batch.SetUvs(channel, m_Uvs[channel]);
     batch.SetColours(m_Colours);
     batch.SetIndices(m_Indices, Topology::Triangles, IndexWidthFor(m_Positions.size()));
     batch.RecalculateBounds();

@@ -45,7 +45,7 @@ private:
     std::vector<DrawItem> m_Items;
     std::deque<Mesh> m_Batches;
     std::vector<Vec3> m_Positions;
-    std::vector<Vec2> m_Uvs;
+    std::array<std::vector<Vec2>, 2> m_Uvs;
     std::vector<Colour32> m_Colours;
     std::vector<std::int32_t> m_Indices;
 };

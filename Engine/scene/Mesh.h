@@ -48,8 +48,8 @@ public:
 
     explicit Mesh(std::string name) : Name(std::move(name)) {}
 
-    /// Makes room for positions, byte colours and indices ahead of need.
-    void Reserve(std::size_t vertices, std::size_t indices);
+    /// Makes room ahead of need, for a mesh with byte colours.
+    void Reserve(std::size_t vertices, std::size_t indices, int uvChannels = 0);
     void Clear();
 
     /// Changing the number of vertices empties the other streams.

@@ -27,7 +27,6 @@ Shared<Font> Font::Default() {
 Font::Font(const char* family, const char* fallbackFamily)
     : m_Material(Shared<Material>::Make(GlyphShader)) {
     m_Material->BaseTexture = m_Atlas.GetTexture();
-    m_Material->SetColour(HaloColour, Transparent);
     for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
         Faces& faces = m_Faces[int(weight)];
         faces = {Typeface::Open(family, weight), Typeface::Open(fallbackFamily, weight)};

@@ -18,7 +18,7 @@ struct TextStyle {
 /// A family in two weights, with a second family for the characters it lacks.
 class Font {
 public:
-    /// The colour property of the thin, soft rim around each glyph. It starts transparent.
+    /// The material's property that colours the halo of the texts that have one.
     static constexpr std::string_view HaloColour = "_Halo";
 
     /// Inter, then DejaVu Sans, or what stands in for them. Empty when no font is installed.

@@ -11,6 +11,7 @@ struct Scratch {
     std::vector<GlyphImage> Glyphs;
     std::vector<Vec3> Positions;
     std::vector<Vec2> Uvs;
+    std::vector<Vec2> Halos;
     std::vector<Colour32> Colours;
     std::vector<std::int32_t> Indices;
 };
@@ -24,7 +25,7 @@ std::array<Vec2, 4> CornersOf(const Box2& box) {
 TextRenderer::TextRenderer(float emPerSize)
     : MeshRenderer(Shared<zeph::Mesh>::Make("text"), {}), m_EmPerSize(emPerSize) {
     Mesh->Dynamic = true;
-    Mesh->Reserve(4 * UsualLength, 6 * UsualLength);
+    Mesh->Reserve(4 * UsualLength, 6 * UsualLength, /*uvChannels=*/2);
     m_Text.reserve(UsualLength);
 }
 
@@ -48,7 +49,7 @@ void TextRenderer::OnLateFrame() {
     if (!std::exchange(m_Changed, false) || !m_Font) return;
 
     static Scratch scratch;
-    auto& [glyphs, positions, uvs, colours, indices] = scratch;
+    auto& [glyphs, positions, uvs, halos, colours, indices] = scratch;
     LayOutText(*m_Font, m_Text, m_Style, m_Align, glyphs);
 
     const Vec2 anchor = m_Box.Min + m_Box.Size() * Vec2(AnchorShare(m_Align), 0.5f);
@@ -62,10 +63,12 @@ void TextRenderer::OnLateFrame() {
             positions.emplace_back(anchor + corner * em, 0);
         for (const Vec2 corner : CornersOf(glyph.Uv)) uvs.push_back(corner);
     }
+    halos.assign(positions.size(), {m_Halo ? 1 : 0, 0});
     colours.assign(positions.size(), ToBytes(m_Colour));
 
     Mesh->SetPositions(positions);
     Mesh->SetUvs(0, uvs);
+    Mesh->SetUvs(1, halos);
     Mesh->SetColours(colours);
     Mesh->SetIndices(indices);
     Mesh->RecalculateBounds();

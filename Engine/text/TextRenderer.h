@@ -17,6 +17,8 @@ public:
     void SetSpaceWidth(float ems) { Change(m_Style.SpaceWidth, ems); }
     void SetAlignment(TextAlign align) { Change(m_Align, align); }
     void SetColour(Colour colour) { Change(m_Colour, colour); }
+    /// A thin, soft rim that sets the glyphs off from whatever is behind them.
+    void SetHalo(bool halo) { Change(m_Halo, halo); }
     /// What the text is aligned in, in the node's frame. Text is not clipped to it.
     void SetBox(const Box2& box) { Change(m_Box, box); }
 
@@ -55,6 +57,7 @@ private:
     TextStyle m_Style;
     TextAlign m_Align = TextAlign::Left;
     Colour m_Colour = White;
+    bool m_Halo = false;
     Box2 m_Box;
     std::string m_Text;
     bool m_Changed = false;

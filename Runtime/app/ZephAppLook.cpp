@@ -16,7 +16,6 @@ void ZephApp::OnTheme(const ZephThemeDef& t) {
     if (m_RingMesh) m_RingMesh->FillColour(t.FloorGlow.WithAlpha(0.5f));
     if (m_RingMat) m_RingMat->SetColour(Material::BaseColour, t.Dark ? DarkPlinth : LightPlinth);
 
-    // Unseen on a panel's background, it keeps a title readable in front of a chart of its colour.
     if (m_TextMat) m_TextMat->SetColour(Font::HaloColour, t.PanelBg);
 
     for (const auto& panel : m_Panels) panel->Retheme();

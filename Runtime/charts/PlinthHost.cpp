@@ -10,6 +10,8 @@ zeph::Label& PlinthHost::Label(std::string name, Vec3 local, float sizePx, Colou
         MeshKit::Label(*Content, std::move(name), {0, 0}, sizePx, c, TextAlign::Centre, text,
                        /*pxSpace=*/false, weight);
     if (TextMat) label.Material = TextMat;
+    // It floats in front of the panels, and would be lost against a chart of its own colour.
+    label.SetHalo(true);
     label.GetNode().LocalPose.Position = local;
     return label;
 }

@@ -1,11 +1,13 @@
 VARYING vec2 uv;
 VARYING vec4 colour;
+VARYING float haloStrength;
 
 #ifdef VERTEX
 
 void main() {
     uv = inUv0;
     colour = Premultiply(inColour);
+    haloStrength = inUv1.x * inColour.a;
     gl_Position = Project(inPosition);
 }
 
@@ -26,7 +28,8 @@ float TexelsInside(vec2 at) {
 void main() {
     vec2 dx = dFdx(uv);
     vec2 dy = dFdy(uv);
-    float texelsPerPixel = sqrt(0.5 * (dot(dx, dx) + dot(dy, dy))) * float(textureSize(_BaseMap, 0).x);
+    float atlasSide = float(textureSize(_BaseMap, 0).x);
+    float texelsPerPixel = sqrt(0.5 * (dot(dx, dx) + dot(dy, dy))) * atlasSide;
     float ramp = clamp(0.5 * texelsPerPixel, 1e-3, 1.5 * Spread);
 
     vec2 a = 0.125 * dx + 0.375 * dy;
@@ -35,7 +38,7 @@ void main() {
                        TexelsInside(uv + b), TexelsInside(uv - b));
     float ink = dot(clamp(0.5 + inside / ramp, 0.0, 1.0), vec4(0.25));
     float halo = dot(smoothstep(-6.0, -2.0, inside), vec4(0.25));
-    outColour = mix(Premultiply(_Halo) * halo * colour.a, colour, ink);
+    outColour = mix(Premultiply(_Halo) * halo * haloStrength, colour, ink);
 }
 
 #endif

@@ -76,6 +76,14 @@ TEST_F(GalleryPicture, TitlesReadWholeWhereANeighbourCutsIntoTheirPanel) {
     EXPECT_NEAR(beside, CountOn("panel-ohlc", {30, 20}, {56, 60}, m_Gold.Title), 1);
 }
 
+TEST_F(GalleryPicture, APlinthsTitleStandsOutFromABackgroundOfItsOwnColour) {
+    const Vec3 title = Named(At("plinth-bars3d"), "t").WorldPose().Position;
+    At("panels").Active = false;
+    m_Scene.MainCamera->Background = m_Gold.Title;
+    Look(title - ForwardAxis, title);
+    EXPECT_GT(PixelsLike(m_Picture, ToBytes(Black), 70, Size / 2 - 20, Size / 2 + 20).size(), 100);
+}
+
 TEST_F(GalleryPicture, AFocusedPanelHidesTheLabelsPanelsAndPointsBehindIt) {
     // Through the bare middle of the gauges, at a title, a chart and the cloud in turn.
     for (const Vec3 behind : {OnPanel("panel-pie", {80, 40}), OnPanel("panel-pie", {330, 180}),
