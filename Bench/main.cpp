@@ -1,5 +1,5 @@
 // Drives the whole gallery offscreen in frames of 1/90 s, and prints a "name value" line for each
-// figure. All else that it prints begins with "[Zephrune]".
+// figure. The gallery's own console lines go to standard error.
 
 #include "AllocationCount.h"
 #include "Host/GalleryScene.h"
@@ -19,10 +19,6 @@ namespace zeph {
 namespace {
 
 constexpr int FramesPerSecond = 90;
-
-void Print(std::string_view name, double value, int decimals = 0) {
-    fmt::print("{} {:.{}f}\n", name, value, decimals);
-}
 
 template <class Work>
 double Microseconds(const Work& work) {
@@ -52,13 +48,14 @@ double MillisecondsSinceLaunch() {
 
 class Bench {
 public:
-    void Run() {
+    /// Returns the lines.
+    std::string Run() {
         Step();
         Draw();
         const double startup = MillisecondsSinceLaunch();
 
-        m_Scene.Find<ZephApp>()->SetMode(true);
         for (int i = 0; i < 5 * FramesPerSecond; ++i) Step();
+        m_Scene.Find<ZephApp>()->SetMode(true);
         MeasureUpdates("");
         MeasureDrawing();
         ZephData::Rate = 8;
@@ -70,9 +67,13 @@ public:
         getrusage(RUSAGE_SELF, &usage);
         Print("startup_ms", startup);
         Print("peak_rss_mb", double(usage.ru_maxrss) / 1024);
+        return m_Figures;
     }
 
 private:
+    void Print(std::string_view name, double value, int decimals = 0) {
+        m_Figures += fmt::format("{} {:.{}f}\n", name, value, decimals);
+    }
     /// With two pointers, as in a headset: one on a panel and one on the control panel.
     void Step() {
         const Vec3 hand{0, 1.2f, 0};
@@ -152,6 +153,7 @@ private:
     View m_View = m_Display.GetView();
     Renderer m_Renderer;
     GalleryScene m_Scene;
+    std::string m_Figures;
 };
 
 }  // namespace
@@ -159,7 +161,9 @@ private:
 
 int main() {
     try {
-        zeph::Bench().Run();
+        const int output = dup(STDOUT_FILENO);
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        dprintf(output, "%s", zeph::Bench().Run().c_str());
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "zephrune-bench: %s\n", failure.what());
