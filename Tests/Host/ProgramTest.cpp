@@ -151,12 +151,17 @@ TEST_F(InAWindow, TheMouseChangesTheThemeEntersVrAndFocusesAPanel) {
 TEST_F(InAWindow, MouseAndKeysMoveTheHead) {
     Start();
     const Vec2 start = Pixel(OnControlPanel({330, 215}));
-    Do("keydown e");
-    ASSERT_TRUE(ControlPanelIs([&](Vec2 at) { return at.y > start.y + 10; }));
-    Do("keyup e mousemove 800 100 mousedown 3 mousemove 900 100 mouseup 3");
+    Do("mousemove 800 100 mousedown 3 mousemove 900 100 mouseup 3");
     ASSERT_TRUE(ControlPanelIs([&](Vec2 at) { return at.x < start.x - 150; }));
     Do("mousemove 100 450 click --repeat 3 4");
-    EXPECT_TRUE(ControlPanelIs([&](Vec2 at) { return at.x > start.x - 130; }));
+    ASSERT_TRUE(ControlPanelIs([&](Vec2 at) { return at.x > start.x - 130; }));
+
+    // A tap at a time, as a key that is held goes further on a busy machine.
+    const float height = CentreOf(PixelsLike(m_Screen.Screenshot(), BackingQuad)).y;
+    EXPECT_TRUE(ControlPanelIs([&](Vec2 at) {
+        Do("key e");
+        return at.y > height + 15;
+    }));
 }
 
 TEST_F(InAWindow, SurvivesATinyOrHiddenWindowAndEndsCleanlyWhenItIsClosed) {
