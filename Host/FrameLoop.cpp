@@ -11,8 +11,9 @@ std::atomic<bool> s_StopRequested = false;
 }  // namespace
 
 void StopOnSignals() {
-    for (const int number : {SIGINT, SIGTERM})
+    for (const int number : {SIGINT, SIGTERM}) {
         std::signal(number, [](int) { s_StopRequested = true; });
+    }
     // A runtime that dies closes its socket. That must come back as an error, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
 }

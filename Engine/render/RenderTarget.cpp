@@ -57,8 +57,9 @@ Picture RenderTarget::Read() {
     glReadPixels(0, 0, m_Size.x, m_Size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
 
     const auto row = [&](std::ptrdiff_t y) { return picture.Pixels.begin() + y * m_Size.x; };
-    for (int y = 0; y < m_Size.y / 2; ++y)
+    for (int y = 0; y < m_Size.y / 2; ++y) {
         std::swap_ranges(row(y), row(y + 1), row(m_Size.y - 1 - y));
+    }
     return picture;
 }
 

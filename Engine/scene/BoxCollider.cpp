@@ -6,8 +6,9 @@ namespace zeph {
 
 std::optional<RayHit> BoxCollider::Raycast(const Ray& worldRay) const {
     const Ray ray = worldRay.Transformed(glm::inverse(GetNode().WorldMatrix()));
-    if (const auto distance = Bounds{Vec3(0), Size}.Raycast(ray))
+    if (const auto distance = Bounds{Vec3(0), Size}.Raycast(ray)) {
         return RayHit{GetNode(), *distance};
+    }
     return std::nullopt;
 }
 

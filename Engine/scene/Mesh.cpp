@@ -6,8 +6,9 @@
 namespace zeph {
 
 void Mesh::Reserve(std::size_t vertices, std::size_t indices, int uvChannels) {
-    for (int channel = 0; channel < uvChannels; ++channel)
+    for (int channel = 0; channel < uvChannels; ++channel) {
         m_Uvs.at(channel).m_Values.reserve(vertices);
+    }
     m_Positions.m_Values.reserve(vertices);
     m_ByteColours.m_Values.reserve(vertices);
     m_Indices.m_Values.reserve(indices);

@@ -25,7 +25,6 @@ public:
     Node(Scene& scene, Node* parent, std::string name);
 
     Scene& GetScene() const { return m_Scene; }
-    Handle<Node> Parent() const { return m_Parent ? Handle(*m_Parent) : Handle<Node>(); }
     std::span<const std::unique_ptr<Node>> Children() const { return m_Children; }
 
     /// A new last child, at this node's origin.

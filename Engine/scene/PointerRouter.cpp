@@ -29,8 +29,9 @@ void PointerRouter::Route(const Scene& scene, const PointerSample& sample) {
     // A lost pointer counts as pressed on nothing, so finding it again never makes a press.
     const bool wasPressed = std::exchange(pointer.Pressed, sample.Pressed || !sample.Aim);
     if (!sample.Pressed || !sample.Aim) {
-        if (const auto held = std::exchange(pointer.Held, {}))
+        if (const auto held = std::exchange(pointer.Held, {})) {
             held->OnPointerRelease(held == target);
+        }
     } else if (!wasPressed && target) {
         pointer.Held = target;
         target->OnPointerPress();

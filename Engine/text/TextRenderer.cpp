@@ -59,8 +59,9 @@ void TextRenderer::OnLateFrame() {
     indices.clear();
     for (const GlyphImage& glyph : glyphs) {
         AppendQuadIndices(indices, int(positions.size()));
-        for (const Vec2 corner : CornersOf(glyph.Quad))
+        for (const Vec2 corner : CornersOf(glyph.Quad)) {
             positions.emplace_back(anchor + corner * em, 0);
+        }
         for (const Vec2 corner : CornersOf(glyph.Uv)) uvs.push_back(corner);
     }
     halos.assign(positions.size(), {m_Halo ? 1 : 0, 0});

@@ -23,6 +23,7 @@ public:
     void SetBox(const Box2& box) { Change(m_Box, box); }
 
     void SetText(std::string_view text) { Change(m_Text, text); }
+
     /// These two are for live numbers, and set digits of one width so that the text does not
     /// shiver. The first shows `form` with each "{0:N}" replaced by `value` to N decimals.
     void SetText(std::string_view form, float value);

@@ -64,8 +64,9 @@ struct Tracer {
         for (int piece = 1; piece <= Pieces; ++piece) {
             auto p = controls;
             for (std::size_t last = p.size() - 1; last > 0; --last) {
-                for (std::size_t i = 0; i < last; ++i)
+                for (std::size_t i = 0; i < last; ++i) {
                     p[i] = glm::mix(p[i], p[i + 1], float(piece) / Pieces);
+                }
             }
             edges.push_back({std::exchange(pen, p[0]), p[0]});
         }

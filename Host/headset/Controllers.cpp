@@ -84,8 +84,9 @@ void Controllers::SuggestBindings() const {
 
         // A runtime that does not know one kind of controller can still serve the others.
         const XrResult result = xrSuggestInteractionProfileBindings(m_Instance, &info);
-        if (result != XR_ERROR_PATH_UNSUPPORTED)
+        if (result != XR_ERROR_PATH_UNSUPPORTED) {
             Check(result, "xrSuggestInteractionProfileBindings");
+        }
     }
 }
 

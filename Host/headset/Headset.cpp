@@ -30,8 +30,9 @@ void Headset::Connect() {
         return std::ranges::any_of(offered,
                                    [name](const auto& e) { return e.extensionName == name; });
     };
-    if (!offers(OpenGlExtension))
+    if (!offers(OpenGlExtension)) {
         throw std::runtime_error("the OpenXR runtime does not take OpenGL");
+    }
 
     std::vector extensions{OpenGlExtension};
     m_HasRefreshRateExtension = offers(RefreshRateExtension);
@@ -53,8 +54,9 @@ void Headset::FindSystem() {
     auto wanted = Blank<XrSystemGetInfo>(XR_TYPE_SYSTEM_GET_INFO);
     wanted.formFactor = XR_FORM_FACTOR_HEAD_MOUNTED_DISPLAY;
     const XrResult found = xrGetSystem(Instance(), &wanted, &m_System);
-    if (found == XR_ERROR_FORM_FACTOR_UNAVAILABLE)
+    if (found == XR_ERROR_FORM_FACTOR_UNAVAILABLE) {
         throw std::runtime_error("no headset is connected");
+    }
     Check(found, "xrGetSystem");
 
     auto properties = Blank<XrSystemProperties>(XR_TYPE_SYSTEM_PROPERTIES);

@@ -42,8 +42,9 @@ void HeadsetSession::Poll() {
         Check(result, "xrPollEvent");
         if (result == XR_EVENT_UNAVAILABLE) return;
 
-        if (event.type == XR_TYPE_EVENT_DATA_INSTANCE_LOSS_PENDING)
+        if (event.type == XR_TYPE_EVENT_DATA_INSTANCE_LOSS_PENDING) {
             Check(XR_ERROR_INSTANCE_LOST, {});
+        }
         if (event.type == XR_TYPE_EVENT_DATA_SESSION_STATE_CHANGED) {
             XrEventDataSessionStateChanged change;
             std::memcpy(&change, &event, sizeof change);

@@ -30,8 +30,9 @@ void TryRequest90Hz(const XrState& xr) {
 }
 
 void LogCameraState(const Scene& scene) {
-    if (!scene.MainCamera)
+    if (!scene.MainCamera) {
         return Console::Warning("[Zephrune] passthrough check: no main camera found");
+    }
 
     const Camera& camera = *scene.MainCamera;
     const Colour c = camera.Background;

@@ -48,8 +48,9 @@ std::vector<Vec3> HexSegments() {
         for (int j = -6; j <= 6; ++j) {
             const Vec3 centre{(0.5f * float(j) + float(i)) * ColumnPitch, 0, RowPitch * float(j)};
             if (glm::length(centre) > Reach) continue;
-            for (int k = 0; k < 6; ++k)
+            for (int k = 0; k < 6; ++k) {
                 ends.insert(ends.end(), {centre + corner(k), centre + corner(k + 1)});
+            }
         }
     }
     return ends;

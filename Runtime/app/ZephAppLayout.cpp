@@ -101,8 +101,9 @@ void ZephApp::ToggleFocus(int i) {
 
 void ZephApp::ResetLayout() {
     m_Focused.clear();
-    for (std::size_t i = 0; i < m_Panels.size(); ++i)
+    for (std::size_t i = 0; i < m_Panels.size(); ++i) {
         m_Panels[i]->Root->LocalPose = m_PanelHomes[i];
+    }
 }
 
 }  // namespace zeph

@@ -71,8 +71,9 @@ void ZephData::FillBars() {
     Seed(777);
     Ohlc.reserve(130);
     float open = 100;
-    for (std::size_t i = 0; i < BarCount; ++i)
+    for (std::size_t i = 0; i < BarCount; ++i) {
         open = Ohlc.emplace_back(MakeBar(float(i), open, Rnd)).C;
+    }
 }
 
 void ZephData::FillHeat() {

@@ -20,8 +20,9 @@ Lines Program(Lines options) {
 Picture ReadPng(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()) || image.format != PNG_FORMAT_RGBA)
+    if (!png_image_begin_read_from_file(&image, path.c_str()) || image.format != PNG_FORMAT_RGBA) {
         return {};
+    }
     Picture picture{{image.width, image.height},
                     std::vector<Colour32>(std::size_t(image.width) * image.height)};
     png_image_finish_read(&image, nullptr, picture.Pixels.data(), 0, nullptr);

@@ -52,8 +52,9 @@ Picture VirtualScreen::Screenshot() const {
 std::string VirtualScreen::Xdotool(const std::string& words) {
     std::istringstream stream("xdotool " + words);
     Process tool(Lines(std::istream_iterator<std::string>(stream), {}));
-    if (tool.Wait() != 0)
+    if (tool.Wait() != 0) {
         throw std::runtime_error("xdotool " + words + " failed: " + tool.Errors());
+    }
     return tool.Output();
 }
 

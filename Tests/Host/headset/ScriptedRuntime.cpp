@@ -164,8 +164,9 @@ XrResult xrWaitFrame(XrSession, const XrFrameWaitInfo*, XrFrameState* state) {
 XrResult xrEndFrame(XrSession, const XrFrameEndInfo* info) {
     auto& frame = s_Runtime.Frames.emplace_back();
     frame.BlendMode = info->environmentBlendMode;
-    for (const auto* layer : std::span(info->layers, info->layerCount))
+    for (const auto* layer : std::span(info->layers, info->layerCount)) {
         frame.LayerFlags.push_back(layer->layerFlags);
+    }
     return Switch(s_Runtime.InFrame, false);
 }
 
@@ -180,8 +181,9 @@ XrResult xrLocateSpace(XrSpace space, XrSpace, XrTime, XrSpaceLocation* location
     const bool isHead = reinterpret_cast<char*>(space) == &s_Objects[HeadSpace];
     location->pose = isHead ? s_Runtime.Head : s_Runtime.Hand;
     location->locationFlags = XR_SPACE_LOCATION_ORIENTATION_VALID_BIT;
-    if (isHead || s_Runtime.HandsTracked)
+    if (isHead || s_Runtime.HandsTracked) {
         location->locationFlags |= XR_SPACE_LOCATION_POSITION_VALID_BIT;
+    }
     return XR_SUCCESS;
 }
 

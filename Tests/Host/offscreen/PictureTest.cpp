@@ -160,8 +160,9 @@ TEST_F(GalleryPicture, VrHasASmoothSkyAFloorAndStarsInDarkThemes) {
     const Colour32 high = m_Picture.At({600, 0});
     EXPECT_GT(high.B, low.B + 15);
     EXPECT_THAT(high, Near(ToBytes(ZephTheme::Current().EnvTop), 2));
-    for (int y = 1; y < 790; ++y)
+    for (int y = 1; y < 790; ++y) {
         ASSERT_THAT(m_Picture.At({600, y}), Near(m_Picture.At({600, y - 1}), 2)) << y;
+    }
 }
 
 TEST_F(GalleryPicture, TheControlPanelLayersInOrderOverItsBacking) {

@@ -150,8 +150,9 @@ TEST_F(ControlPanel, OutlivesTheGalleryAndIsOutlivedByItsButtons) {
     const Pose home = At("panel-pie").LocalPose;
     m_App->Destroy();
     StepFrames(m_Scene, 1);
-    for (const Vec3 target : {Mode, Reset, DonutPanel, Faster, OnControlPanel(DaylightSwatch)})
+    for (const Vec3 target : {Mode, Reset, DonutPanel, Faster, OnControlPanel(DaylightSwatch)}) {
         Click(target);
+    }
     Wait();
     EXPECT_THAT((Lines{Text("mode-t"), Text("rval")}), ElementsAre("GO VR", "×2"));
     EXPECT_THAT(Text("stats"), EndsWith("PASSTHROUGH"));
@@ -182,8 +183,9 @@ TEST(ControlPanelAlone, UsesTheScenesEventSystemAndReportsAFailedStart) {
 std::vector<int> EdgeProfile(const Sprite& sprite, int length) {
     const Texture& texture = *sprite.Texture;
     std::vector<int> alphas(length);
-    for (int x = 0; x < length; ++x)
+    for (int x = 0; x < length; ++x) {
         alphas[x] = int(texture.Bytes()[4 * (texture.Size.y / 2 * texture.Size.x + x) + 3]);
+    }
     return alphas;
 }
 

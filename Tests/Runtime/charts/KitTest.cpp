@@ -11,8 +11,9 @@ TEST(ZephTheme, OnlyAnotherThemesExactKeyRaisesTheChange) {
         EXPECT_EQ(&t, &ZephTheme::Current());
         raised.emplace_back(t.Key);
     });
-    for (const char* key : {"gold", "light", "light", "CYBER", "", "none", "aurora"})
+    for (const char* key : {"gold", "light", "light", "CYBER", "", "none", "aurora"}) {
         ZephTheme::Set(key);
+    }
     EXPECT_THAT(raised, ElementsAre("light", "aurora"));
 
     ZephTheme::ThemeChanged.Subscribe([](const ZephThemeDef&) { throw std::runtime_error("no"); });

@@ -55,8 +55,9 @@ TEST_F(PlinthChart, ScatterMovesEveryTickInItsClustersColours) {
     std::ranges::copy(std::array{0.0f, 1.0f, 0.5f}, &ZephData::ScatterPos[3 * 5999]);
     Tick();
     EXPECT_THAT(Positions("scatter").back(), Near(Vec3(-0.425f, 0.61f, 0)));
-    for (const int point : {3, 4, 5})
+    for (const int point : {3, 4, 5}) {
         EXPECT_EQ(Colours("scatter")[4 * point], m_Gold.Series[point - 3]);
+    }
 }
 
 TEST_F(PlinthChart, TrajectoriesRunFromTheOldestPointToTheHead) {

@@ -129,8 +129,9 @@ TEST(ZephData, HeatSpreadsAroundTheEdgesAndItsSourcesAreSet) {
     ZephData::Heat[0] = 1;
     ZephData::Tick(0);
     EXPECT_FLOAT_EQ(ZephData::Heat[0], 0.325f);
-    for (const int neighbour : {1, 47, 48, 31 * 48})
+    for (const int neighbour : {1, 47, 48, 31 * 48}) {
         EXPECT_FLOAT_EQ(ZephData::Heat[neighbour], 0.16f);
+    }
     EXPECT_EQ(ZephData::Heat[27 * 48 + 24], 1);
     EXPECT_EQ(ZephData::Heat[24 * 48 + 31], 0.9f);
 }
