@@ -4,14 +4,6 @@
 #include <tuple>
 
 namespace zeph {
-namespace {
-
-template <class T>
-void Append(std::vector<T>& all, const MeshStream<T>& more) {
-    all.insert(all.end(), more.Values().begin(), more.Values().end());
-}
-
-}  // namespace
 
 void DrawList::Build(const Node& root) {
     m_Items.clear();
@@ -61,25 +53,9 @@ void DrawList::MergeBatches() {
 }
 
 void DrawList::Merge(std::span<const DrawItem> items, Mesh& batch) {
-    m_Positions.clear();
-    for (auto& uvs : m_Uvs) uvs.clear();
-    m_Colours.clear();
-    m_Indices.clear();
-    for (const DrawItem& item : items) {
-        const Mesh& mesh = *item.Mesh;
-        const auto base = std::int32_t(m_Positions.size());
-        for (const std::int32_t index : mesh.Indices().Values()) m_Indices.push_back(base + index);
-        for (const Vec3& position : mesh.Positions().Values()) {
-            m_Positions.emplace_back(item.World * Vec4(position, 1));
-        }
-        for (const int channel : {0, 1}) Append(m_Uvs[channel], mesh.Uvs(channel));
-        Append(m_Colours, mesh.ByteColours());
-    }
-    batch.SetPositions(m_Positions);
-    for (const int channel : {0, 1}) batch.SetUvs(channel, m_Uvs[channel]);
-    batch.SetColours(m_Colours);
-    batch.SetIndices(m_Indices, Topology::Triangles, IndexWidthFor(m_Positions.size()));
-    batch.RecalculateBounds();
+    m_Merged.Clear();
+    for (const DrawItem& item : items) m_Merged.Append(*item.Mesh, item.World);
+    m_Merged.ApplyTo(batch);
 }
 
 }  // namespace zeph

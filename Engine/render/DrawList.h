@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/scene/BatchGeometry.h"
 #include "Engine/scene/MeshRenderer.h"
 #include "Engine/scene/Node.h"
 
@@ -44,10 +45,7 @@ private:
 
     std::vector<DrawItem> m_Items;
     std::deque<Mesh> m_Batches;
-    std::vector<Vec3> m_Positions;
-    std::array<std::vector<Vec2>, 2> m_Uvs;
-    std::vector<Colour32> m_Colours;
-    std::vector<std::int32_t> m_Indices;
+    BatchGeometry m_Merged;
 };
 
 }  // namespace zeph

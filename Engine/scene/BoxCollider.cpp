@@ -5,7 +5,7 @@
 namespace zeph {
 
 std::optional<RayHit> BoxCollider::Raycast(const Ray& worldRay) const {
-    const Ray ray = worldRay.Transformed(glm::inverse(GetNode().WorldMatrix()));
+    const Ray ray = GetNode().ToLocal(worldRay);
     if (const auto distance = Bounds{Vec3(0), Size}.Raycast(ray)) {
         return RayHit{GetNode(), *distance};
     }

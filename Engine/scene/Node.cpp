@@ -45,6 +45,10 @@ void Node::SetWorldPose(const Pose& pose) {
     LocalPose.Rotation = glm::inverse(m_Parent->WorldRotation()) * pose.Rotation;
 }
 
+Ray Node::ToLocal(const Ray& worldRay) const {
+    return worldRay.Transformed(glm::inverse(WorldMatrix()));
+}
+
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->m_Node = this;
     component->OnCreate();

@@ -67,6 +67,8 @@ public:
     Vec3 WorldScale() const;
     Pose WorldPose() const;
     void SetWorldPose(const Pose& pose);
+    /// The same ray in this node's frame.
+    Ray ToLocal(const Ray& worldRay) const;
 
 private:
     friend class Component;

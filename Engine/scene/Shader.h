@@ -22,7 +22,7 @@ struct Shader {
     /// Each four vertices of the mesh stand for one square point, and only the first is read.
     bool PointSprites = false;
     /// Its meshes are many and small: those in a row that share a material make one draw. They must
-    /// be triangles with byte colours and both uv channels.
+    /// have the form of a `BatchGeometry`.
     bool Batched = false;
 
     /// The standard unlit shader: a material's base colour times its base texture.

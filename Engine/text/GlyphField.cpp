@@ -1,5 +1,5 @@
 // FreeType can render such fields too, but it takes a third of a second over the glyphs that the
-// first frame needs. Letting each edge touch only the texels near it is twenty times faster.
+// first frame needs. Letting each edge touch only the texels near it is over ten times faster.
 
 #include "Engine/text/GlyphField.h"
 

@@ -1,20 +1,12 @@
 #include "Engine/text/TextRenderer.h"
 
+#include "Engine/scene/BatchGeometry.h"
+
 namespace zeph {
 namespace {
 
 /// Texts up to this long can change without allocating.
 constexpr std::size_t UsualLength = 64;
-
-/// Working storage for the one text that is being laid out.
-struct Scratch {
-    std::vector<GlyphImage> Glyphs;
-    std::vector<Vec3> Positions;
-    std::vector<Vec2> Uvs;
-    std::vector<Vec2> Halos;
-    std::vector<Colour32> Colours;
-    std::vector<std::int32_t> Indices;
-};
 
 std::array<Vec2, 4> CornersOf(const Box2& box) {
     return {box.Min, {box.Min.x, box.Max.y}, box.Max, {box.Max.x, box.Min.y}};
@@ -48,31 +40,24 @@ void TextRenderer::SetFigures(const fmt::memory_buffer& text) {
 void TextRenderer::OnLateFrame() {
     if (!std::exchange(m_Changed, false) || !m_Font) return;
 
-    static Scratch scratch;
-    auto& [glyphs, positions, uvs, halos, colours, indices] = scratch;
+    // Texts are laid out one at a time, so they share their working storage.
+    static std::vector<GlyphImage> glyphs;
+    static BatchGeometry quads;
     LayOutText(*m_Font, m_Text, m_Style, m_Align, glyphs);
 
     const Vec2 anchor = m_Box.Min + m_Box.Size() * Vec2(AnchorShare(m_Align), 0.5f);
     const float em = m_FontSize * m_EmPerSize;
-    positions.clear();
-    uvs.clear();
-    indices.clear();
+    quads.Clear();
     for (const GlyphImage& glyph : glyphs) {
-        AppendQuadIndices(indices, int(positions.size()));
+        AppendQuadIndices(quads.Indices, int(quads.Positions.size()));
         for (const Vec2 corner : CornersOf(glyph.Quad)) {
-            positions.emplace_back(anchor + corner * em, 0);
+            quads.Positions.emplace_back(anchor + corner * em, 0);
         }
-        for (const Vec2 corner : CornersOf(glyph.Uv)) uvs.push_back(corner);
+        for (const Vec2 corner : CornersOf(glyph.Uv)) quads.Uvs[0].push_back(corner);
     }
-    halos.assign(positions.size(), {m_Halo ? 1 : 0, 0});
-    colours.assign(positions.size(), ToBytes(m_Colour));
-
-    Mesh->SetPositions(positions);
-    Mesh->SetUvs(0, uvs);
-    Mesh->SetUvs(1, halos);
-    Mesh->SetColours(colours);
-    Mesh->SetIndices(indices);
-    Mesh->RecalculateBounds();
+    quads.Uvs[1].assign(quads.Positions.size(), {m_Halo ? 1 : 0, 0});
+    quads.Colours.assign(quads.Positions.size(), ToBytes(m_Colour));
+    quads.ApplyTo(*Mesh);
 }
 
 }  // namespace zeph

@@ -22,7 +22,7 @@ Handle<Node> TopmostTarget(Node& node, Vec2 point) {
 }  // namespace
 
 std::optional<RayHit> Canvas::Raycast(const Ray& worldRay) const {
-    const Ray ray = worldRay.Transformed(glm::inverse(GetNode().WorldMatrix()));
+    const Ray ray = GetNode().ToLocal(worldRay);
     if (ray.Origin.z * ray.Direction.z >= 0) return std::nullopt;
 
     const float distance = -ray.Origin.z / ray.Direction.z;
