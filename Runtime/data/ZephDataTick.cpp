@@ -71,21 +71,23 @@ void ZephData::Tick(float dtRaw) {
 }
 
 void ZephData::AdvanceWaves(float now, float dt) {
-    s_Produced += Channels * ProduceInstants(s_AccWave, now, dt, 1000, 4000, [](float t) {
-                      for (int ch = 0; ch < Channels; ++ch) {
-                          const Voice& v = s_Voices[ch];
-                          const float tone = v.A2 * std::sin(t * (v.F2 * Turn)) +
-                                             std::sin(t * (v.F * Turn) + v.Ph);
-                          Waves.at(ch).Push(tone + v.N * Noise());
-                      }
-                  });
+    const auto sample = [](float t) {
+        for (int ch = 0; ch < Channels; ++ch) {
+            const Voice& v = s_Voices[ch];
+            const float tone =
+                v.A2 * std::sin(t * (v.F2 * Turn)) + std::sin(t * (v.F * Turn) + v.Ph);
+            Waves.at(ch).Push(tone + v.N * Noise());
+        }
+    };
+    s_Produced += Channels * ProduceInstants(s_AccWave, now, dt, 1000, 4000, sample);
 }
 
 void ZephData::AdvanceEcg(float now, float dt) {
-    s_Produced += ProduceInstants(s_AccEcg, now, dt, 360, 1500, [](float t) {
+    const auto sample = [](float t) {
         const float beats = t * 1.25f;
         Ecg.Push(EcgSample(beats - std::floor(beats)) + Noise() * 0.015f);
-    });
+    };
+    s_Produced += ProduceInstants(s_AccEcg, now, dt, 360, 1500, sample);
 }
 
 float ZephData::EcgSample(float ph) {
@@ -209,19 +211,19 @@ void ZephData::AdvanceScatter(float now) {
 }
 
 void ZephData::AdvanceTrajectories(float now, float dt) {
-    s_Produced += std::ssize(Trajs) * ProduceInstants(s_AccTraj, now, dt, 120, 480, [](float t) {
-                      for (int i = 0; i < std::ssize(Trajs); ++i) {
-                          const auto m = float(i);
-                          const float w = t * (m * 0.55f + 0.9f);
-                          Ring3& ring = Trajs[i];
-                          ring.Buf.at(3 * ring.Head) = std::sin(m * 1.7f + w) * 0.42f + 0.5f;
-                          ring.Buf.at(3 * ring.Head + 1) =
-                              std::sin(t * (m * 0.35f + 1.7f) * 0.8f + m) * 0.4f + 0.5f;
-                          ring.Buf.at(3 * ring.Head + 2) =
-                              std::cos(m * 2.4f + w * 0.6f) * 0.42f + 0.5f;
-                          ring.Head = (ring.Head + 1) % ring.Len;
-                      }
-                  });
+    const auto sample = [](float t) {
+        for (int i = 0; i < std::ssize(Trajs); ++i) {
+            const auto m = float(i);
+            const float w = t * (m * 0.55f + 0.9f);
+            Ring3& ring = Trajs[i];
+            ring.Buf.at(3 * ring.Head) = std::sin(m * 1.7f + w) * 0.42f + 0.5f;
+            ring.Buf.at(3 * ring.Head + 1) =
+                std::sin(t * (m * 0.35f + 1.7f) * 0.8f + m) * 0.4f + 0.5f;
+            ring.Buf.at(3 * ring.Head + 2) = std::cos(m * 2.4f + w * 0.6f) * 0.42f + 0.5f;
+            ring.Head = (ring.Head + 1) % ring.Len;
+        }
+    };
+    s_Produced += std::ssize(Trajs) * ProduceInstants(s_AccTraj, now, dt, 120, 480, sample);
 }
 
 void ZephData::AdvanceKpis(float dt) {
