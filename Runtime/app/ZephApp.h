@@ -5,7 +5,8 @@
 #include "Runtime/charts/PlinthHost.h"
 #include "Runtime/charts/PointsMesh.h"
 
-#include <set>
+#include <deque>
+#include <map>
 
 namespace zeph {
 
@@ -28,7 +29,8 @@ public:
     bool VrMode() const { return m_VrMode; }
     void SetMode(bool vr);
 
-    /// Pulls panel `i` to reading distance, or sends it home if it is there already.
+    /// Pulls panel `i` to reading distance, in front of any others there, or sends it home if it
+    /// is focused already.
     void ToggleFocus(int i);
     /// Sends every panel home.
     void ResetLayout();
@@ -45,6 +47,7 @@ private:
     void BuildPanels();
     void BuildPlinths();
     void WireFocus(const PanelHost& host, int index);
+    float FreeFocusDistance(const Pose& eye) const;
 
     // ZephAppLook.cpp
     void OnTheme(const ZephThemeDef& t);
@@ -70,8 +73,10 @@ private:
     std::vector<std::unique_ptr<PanelHost>> m_Panels;
     std::vector<float> m_NextDraw;
     std::vector<Pose> m_PanelHomes;
-    std::set<int> m_Focused;
-    std::vector<PlinthHost> m_Plinths;
+    /// The focused panels, each with the metres by which it stands short of reading distance.
+    std::map<int, float> m_Focused;
+    /// A chart may keep its host, so these never move.
+    std::deque<PlinthHost> m_Plinths;
 
     /// After a failed stage of the start-up, whatever that stage had yet to make is empty.
     Shared<Material> m_MarksMat, m_PointsMat, m_TextMat, m_SkyMat, m_EnvLineMat;

@@ -15,6 +15,11 @@ constexpr float PlinthDegrees = 31;
 constexpr float PlinthHeight = 0.55f;
 constexpr float PlinthWidth = 0.36f;
 constexpr float FocusDistance = 1.25f;
+/// Enough to clear the collider and the labels of the panel behind.
+constexpr float FocusStep = 0.04f;
+constexpr float NearestFocus = 0.3f;
+/// No head is quite still, so reading spots this close together count as one.
+constexpr float SameSpot = 0.1f;
 
 struct PanelRow {
     int First;
@@ -91,12 +96,28 @@ void ZephApp::ToggleFocus(int i) {
         return;
     }
 
-    m_Focused.insert(i);
+    float distance = FocusDistance;
     if (const Handle<Camera> camera = ActiveCamera()) {
         const Pose eye = camera->GetNode().WorldPose();
-        panel.SetWorldPose(
-            {eye.Position + eye.Forward() * FocusDistance, LookRotation(eye.Forward())});
+        distance = FreeFocusDistance(eye);
+        panel.SetWorldPose({eye.Position + eye.Forward() * distance, LookRotation(eye.Forward())});
     }
+    m_Focused[i] = FocusDistance - distance;
+}
+
+float ZephApp::FreeFocusDistance(const Pose& eye) const {
+    const Vec3 spot = eye.Position + eye.Forward() * FocusDistance;
+    float distance = FocusDistance;
+    for (const auto& [i, lead] : m_Focused) {
+        // A panel that was put in front of others holds the whole way back to their spot.
+        const Pose other = m_Panels[i]->Root->WorldPose();
+        const float back = glm::clamp(glm::dot(spot - other.Position, other.Forward()), 0.0f, lead);
+        if (glm::distance(spot, other.Position + other.Forward() * back) > SameSpot) continue;
+
+        const float depth = glm::dot(other.Position - eye.Position, eye.Forward());
+        distance = std::min(distance, depth - FocusStep);
+    }
+    return std::max(distance, NearestFocus);
 }
 
 void ZephApp::ResetLayout() {

@@ -144,6 +144,42 @@ TEST_F(Gallery, ASelectedPanelComesToTheEyesWhereverTheyLookAndGoesHomeAgain) {
     EXPECT_THROW(m_App->ToggleFocus(-1), std::out_of_range);
 }
 
+TEST_F(Gallery, APanelFocusedWhereOthersStandComesInFrontOfThem) {
+    m_Scene.Start();
+    Pose& head = m_Scene.MainCamera->GetNode().LocalPose;
+    const auto distanceOf = [&](int i) {
+        return glm::distance(At("panels").Children()[i]->WorldPose().Position, head.Position);
+    };
+    const auto focus = [&](int i) {
+        m_App->ToggleFocus(i);
+        return distanceOf(i);
+    };
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(focus(i), 1.25 - 0.04 * i, 1e-5);
+    Click(Eye + ForwardAxis);
+    EXPECT_GT(distanceOf(5), 2) << "the foremost takes the select";
+    EXPECT_NEAR(distanceOf(0), 1.25, 1e-5);
+
+    for (int i = 0; i < 4; ++i) m_App->ToggleFocus(i);
+    EXPECT_NEAR(focus(6), 1.05, 1e-5) << "not into the gap behind the one that is left";
+    head.Position.x += 0.02f;
+    EXPECT_NEAR(focus(7), 1.01, 1e-5) << "no head is quite still";
+
+    for (const Pose& elsewhere : {Pose{Eye, LookRotation({1, 0, 2})}, Pose{Eye + RightAxis},
+                                  Pose{Eye + ForwardAxis * 0.25f}, Pose{Eye - ForwardAxis}}) {
+        head = elsewhere;
+        EXPECT_NEAR(focus(8), 1.25, 1e-5);
+        m_App->ToggleFocus(8);
+    }
+
+    // Two that keep passing each other never reach the eyes.
+    m_App->ResetLayout();
+    EXPECT_NEAR(focus(0), 1.25, 1e-5);
+    for (int i = 1; i < 40; ++i) {
+        ASSERT_GT(focus(i % 2), 0.25);
+        m_App->ToggleFocus(1 - i % 2);
+    }
+}
+
 TEST_F(Gallery, WithoutACameraFocusMovesNothingAndItsOwnCameraComesFirst) {
     const Handle<Camera> main = std::exchange(m_Scene.MainCamera, {});
     m_Scene.Start();
@@ -257,6 +293,15 @@ TEST_F(ScriptedGallery, AFailingPlinthIsLoggedAndTheNextGoesOn) {
                                           StartsWith("[Zephrune] tick3d solid: "),
                                           StartsWith("[Zephrune] tick3d solid: ")));
     EXPECT_EQ(calls, 4);
+}
+
+TEST_F(ScriptedGallery, AChartMayKeepItsPlinthHost) {
+    std::vector<const PlinthHost*> hosts;
+    m_Solid[0].OnInit = m_Solid[0].OnTick = [&](PlinthHost& h) { hosts.push_back(&h); };
+    Start();
+    StepFrames(m_Scene, 1);
+    ASSERT_THAT(hosts, SizeIs(2));
+    EXPECT_EQ(hosts[0], hosts[1]);
 }
 
 TEST_F(ScriptedGallery, MissingShadersAreReplacedInSilence) {
