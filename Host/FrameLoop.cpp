@@ -8,14 +8,23 @@ namespace {
 
 std::atomic<bool> s_StopRequested = false;
 
+void OnStopSignal(int number) {
+    if (!s_StopRequested.exchange(true)) return;
+    // The loop may be stuck in a runtime that hangs, and never see the request.
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
+
 }  // namespace
 
 void StopOnSignals() {
     for (const int number : {SIGINT, SIGTERM}) {
-        std::signal(number, [](int) { s_StopRequested = true; });
+        std::signal(number, OnStopSignal);
     }
     // A runtime that dies closes its socket. That must come back as an error, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
+    // So must a write, such as the log's, that passes the limit on a file's size.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void RunFrames(Display& display, Scene& scene, Renderer& renderer,

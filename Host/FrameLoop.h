@@ -5,7 +5,7 @@
 
 namespace zeph {
 
-/// From now on Ctrl-C and SIGTERM end `RunFrames`, rather than the process.
+/// From now on Ctrl-C and SIGTERM end `RunFrames`. Only a second one ends the process.
 void StopOnSignals();
 
 /// Runs until the display closes, a signal comes or `limit` frames are done.

@@ -61,6 +61,12 @@ TEST(Program, WritesASnapshotWithNoDisplayAndAnInvalidLocale) {
     EXPECT_EQ(picture.At({960, 400}).A, 209);
 }
 
+TEST(Program, CarriesOnWhenNoFileMayGrow) {
+    Process program(
+        {"prlimit", "--fsize=0", ZEPHRUNE_PROGRAM, "--frames", "1", "--snapshot", "/dev/null"});
+    EXPECT_EQ(program.Wait(), 0);
+}
+
 TEST(Program, SaysInOneLineWhatIsWrongAndWhatToDo) {
     const VirtualScreen withoutOpenGl({64, 64}, {"-extension", "GLX"});
     for (const auto& [options, environment, advice] :
