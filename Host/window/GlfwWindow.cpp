@@ -9,6 +9,10 @@
 namespace zeph {
 
 GlfwWindow::Library::Library() {
+#ifdef GLFW_PLATFORM_X11
+    // Given the choice GLFW takes Wayland, but a headset needs OpenGL through X11.
+    glfwInitHint(GLFW_PLATFORM, GLFW_PLATFORM_X11);
+#endif
     if (glfwInit()) return;
     throw std::runtime_error(
         "there is no display to open a window on; set DISPLAY, or use --snapshot FILE");

@@ -100,8 +100,10 @@ void WindowDisplay::Walk(float seconds) {
 }
 
 Ray WindowDisplay::CursorRay() const {
-    const Vec2 size = m_Target ? m_Target->Size() : Extent(1);
-    const Vec2 across = (m_Cursor + 0.5f) / size;
+    // On a scaled display the framebuffer has more pixels than the cursor counts.
+    Extent size{0};
+    glfwGetWindowSize(m_Window, &size.x, &size.y);
+    const Vec2 across = (m_Cursor + 0.5f) / Vec2(glm::max(size, 1));
     const Vec2 ahead = m_View.Field.Min + m_View.Field.Size() * Vec2(across.x, 1 - across.y);
     const Pose head = m_Head.GetPose();
     return {head.Position, head.Rotation * glm::normalize(Vec3(ahead, 1))};

@@ -74,15 +74,15 @@ void ZephApp::BuildEnv() {
 }
 
 Node& ZephApp::BuildFloor(bool hex) {
-    const MeshRenderer& floor =
+    const Handle<MeshRenderer> floor =
         MeshKit::MeshChild(*m_EnvRoot, hex ? "floor-hex" : "floor-polar", m_EnvLineMat);
-    Mesh& mesh = *floor.Mesh;
+    Mesh& mesh = *floor->Mesh;
     mesh.Dynamic = false;
     mesh.SetPositions(hex ? HexSegments() : PolarSegments());
     mesh.FillColour({0.5f, 0.5f, 0.5f, 1});
     mesh.SetIndicesInOrder(Topology::Lines);
     mesh.RecalculateBounds();
-    return floor.GetNode();
+    return floor->GetNode();
 }
 
 void ZephApp::RetintFloor(const Node& floor, Colour colour) {
