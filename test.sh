@@ -14,6 +14,7 @@ esac
 # run_tests PRESET FOLDER
 run_tests() {
     echo "== Tests in $2"
+    forget_if_moved "$2"
     cmake --preset "$1" --log-level=WARNING ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON} >/dev/null
     cmake --build "$2"
     ctest --test-dir "$2" --parallel "$(nproc)" --output-on-failure --no-tests=error

@@ -13,6 +13,11 @@ as_root() {
 
 # install_missing PACKAGE...
 install_missing() {
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "Cannot install packages without dpkg and apt. On Debian this would need: $*"
+        return
+    fi
+
     local package missing=()
     for package in "$@"; do
         dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
@@ -26,9 +31,17 @@ install_missing() {
         apt-get install -qq -y --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# forget_if_moved FOLDER: CMake refuses a cache that it made while the checkout was elsewhere.
+forget_if_moved() {
+    [[ -f $1/CMakeCache.txt ]] || return 0
+    [[ $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1/CMakeCache.txt") -ef . ]] ||
+        rm -rf "$1"/{CMakeCache.txt,CMakeFiles,build.ninja}
+}
+
 # build_program TARGET: optimised, into build/
 build_program() {
     install_missing "${BUILD_PACKAGES[@]}"
+    forget_if_moved build
     [[ -f build/build.ninja ]] || cmake --preset release --log-level=WARNING >/dev/null
     cmake --build build --target "$1"
 }
