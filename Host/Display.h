@@ -19,9 +19,6 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    /// Called once, before the first frame, with the scene that the frames are for.
-    virtual void Attach(Scene& /*scene*/) {}
-
     /// False once the user, or the runtime, has asked to end.
     virtual bool IsOpen() const = 0;
 

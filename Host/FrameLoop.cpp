@@ -30,7 +30,6 @@ void StopOnSignals() {
 void RunFrames(Display& display, Scene& scene, Renderer& renderer,
                std::optional<std::int64_t> limit) {
     scene.Pipeline = Renderer::Pipeline();
-    display.Attach(scene);
 
     std::int64_t done = 0;
     while (done != limit && display.IsOpen() && !s_StopRequested) {

@@ -1,11 +1,10 @@
 #include "Engine/core/Console.h"
 #include "Host/FrameLoop.h"
 #include "Host/GalleryScene.h"
+#include "Host/OpenDisplay.h"
 #include "Host/Options.h"
-#include "Host/headset/HeadsetDisplay.h"
 #include "Host/offscreen/OffscreenDisplay.h"
 #include "Host/offscreen/Png.h"
-#include "Host/window/WindowDisplay.h"
 
 #include <fmt/format.h>
 
@@ -22,30 +21,14 @@ void TakeSnapshot(const std::string& path, std::int64_t frames) {
     WritePng(path, display.Capture(scene, renderer));
 }
 
-/// The headset if there is one and it is wanted, else the window.
-std::unique_ptr<Display> OpenDisplay(bool flat) {
-    std::string whyFlat;
-    try {
-        if (!flat) return std::make_unique<HeadsetDisplay>();
-    } catch (const std::runtime_error& failure) {
-        whyFlat = failure.what();
-    }
-
-    auto window = std::make_unique<WindowDisplay>();
-    if (!flat) Console::Info("[Zephrune] running in a window, as " + whyFlat);
-    Console::Info(
-        "[Zephrune] left click selects, right-drag looks, WASD or the arrows walk, Q and E go down "
-        "and up, the wheel moves along the pointer, Esc quits");
-    return window;
-}
-
 void Run(const Options& options) {
     if (options.Snapshot) return TakeSnapshot(*options.Snapshot, options.Frames.value_or(450));
 
-    // The display holds the OpenGL context, so it is the first to come and the last to go.
-    const std::unique_ptr<Display> display = OpenDisplay(options.Flat);
-    Renderer renderer;
+    // The display holds the OpenGL context, and the scene may call it, so it is the last to go.
+    std::unique_ptr<Display> display;
     GalleryScene scene;
+    display = OpenDisplay(scene, options.Flat);
+    Renderer renderer;
     RunFrames(*display, scene, renderer, options.Frames);
 }
 

@@ -34,14 +34,16 @@ void RenderTarget::ResolveInto(GLuint texture) const {
     Blit();
 }
 
-void RenderTarget::Resolve() {
+GLuint RenderTarget::Resolve() {
     if (!m_Resolved) {
         glBindTexture(GL_TEXTURE_2D, m_Resolved.emplace(GlKind::Texture));
         glTexImage2D(GL_TEXTURE_2D, 0, GLint(m_Format), m_Size.x, m_Size.y, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     }
     ResolveInto(*m_Resolved);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ResolveFramebuffer);
+    return *m_Resolved;
 }
 
 void RenderTarget::ResolveToWindow() {

@@ -30,8 +30,9 @@ public:
 
     /// Averages the samples into a texture of this target's size and format.
     void ResolveInto(GLuint texture) const;
-    /// Averages the samples into a picture of the target's own, and leaves that bound for reading.
-    void Resolve();
+    /// Averages the samples into a texture of the target's own, which it leaves bound for reading
+    /// and returns.
+    GLuint Resolve();
     void ResolveToWindow();
     Picture Read();
 
@@ -44,7 +45,7 @@ private:
     GlObject m_Depth{GlKind::Renderbuffer};
     GlObject m_Framebuffer{GlKind::Framebuffer};
     GlObject m_ResolveFramebuffer{GlKind::Framebuffer};
-    /// Made on first use: a headset resolves into the runtime's textures and never needs it.
+    /// Made on first use: an opaque headset resolves straight into the runtime's textures.
     std::optional<GlObject> m_Resolved;
 };
 

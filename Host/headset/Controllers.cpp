@@ -90,9 +90,10 @@ void Controllers::SuggestBindings() const {
     }
 }
 
-std::array<PointerSample, Controllers::Hands> Controllers::Sample(XrTime time) const {
+std::array<PointerSample, Controllers::Hands> Controllers::Sample(XrTime time) {
     std::array<PointerSample, Hands> samples{{{.Id = PointerIds[0]}, {.Id = PointerIds[1]}}};
-    if (!m_Session.IsFocused()) return samples;
+    const int lossesBefore = std::exchange(m_FocusLosses, m_Session.FocusLosses());
+    if (!m_Session.IsFocused() || m_FocusLosses != lossesBefore) return samples;
 
     const XrActiveActionSet active{m_Set.get(), XR_NULL_PATH};
     const XrActionsSyncInfo sync{XR_TYPE_ACTIONS_SYNC_INFO, nullptr, 1, &active};
@@ -103,8 +104,13 @@ std::array<PointerSample, Controllers::Hands> Controllers::Sample(XrTime time) c
                                          m_Hands[hand]};
         auto trigger = Blank<XrActionStateBoolean>(XR_TYPE_ACTION_STATE_BOOLEAN);
         XR_CHECK(xrGetActionStateBoolean, m_Session, &query, &trigger);
-        const std::optional<Pose> aim = m_Session.Locate(m_AimSpaces[hand].get(), time);
+        // The next controller in this hand may be of another kind.
+        if (!trigger.isActive) m_TracksPosition[hand] = false;
+
+        const std::optional<Location> aim = m_Session.Locate(m_AimSpaces[hand].get(), time);
         if (!trigger.isActive || !aim) continue;
+        if (m_TracksPosition[hand] && !aim->PositionTracked) continue;
+        m_TracksPosition[hand] = aim->PositionTracked;
 
         samples[hand].Aim = Ray{aim->Position, aim->Forward()};
         samples[hand].Pressed = trigger.currentState;

@@ -15,8 +15,9 @@ public:
     /// The session must outlive it.
     Controllers(XrInstance instance, const HeadsetSession& session);
 
-    /// A controller that is not tracked, or whose input is not ours, has no aim.
-    std::array<PointerSample, Hands> Sample(XrTime time) const;
+    /// A controller has no aim when it has lost its tracking, or when its input has not been ours
+    /// all the time since the last sample.
+    std::array<PointerSample, Hands> Sample(XrTime time);
 
 private:
     XrPath PathOf(const std::string& path) const;
@@ -31,6 +32,10 @@ private:
     XrAction m_Aim = XR_NULL_HANDLE;
     XrAction m_Select = XR_NULL_HANDLE;
     std::array<OwnedSpace, Hands> m_AimSpaces;
+
+    /// Some controllers never track their position, and so cannot lose it.
+    std::array<bool, Hands> m_TracksPosition{};
+    int m_FocusLosses = 0;
 };
 
 }  // namespace zeph

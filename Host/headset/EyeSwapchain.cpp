@@ -37,13 +37,17 @@ EyeSwapchain::EyeSwapchain(XrSession session, Extent size)
       m_Images(OpenGlImagesOf(m_Swapchain.get())),
       m_Target(size, Format) {}
 
-XrSwapchainSubImage EyeSwapchain::Submit() {
+XrSwapchainSubImage EyeSwapchain::Submit(bool blended) {
     std::uint32_t index = 0;
     XR_CHECK(xrAcquireSwapchainImage, m_Swapchain.get(), nullptr, &index);
     auto wait = Blank<XrSwapchainImageWaitInfo>(XR_TYPE_SWAPCHAIN_IMAGE_WAIT_INFO);
     wait.timeout = XR_INFINITE_DURATION;
     XR_CHECK(xrWaitSwapchainImage, m_Swapchain.get(), &wait);
-    m_Target.ResolveInto(m_Images.at(index));
+    if (blended) {
+        m_Premultiplier.Resolve(m_Target, m_Images.at(index));
+    } else {
+        m_Target.ResolveInto(m_Images.at(index));
+    }
     XR_CHECK(xrReleaseSwapchainImage, m_Swapchain.get(), nullptr);
     return {m_Swapchain.get(), {{0, 0}, {m_Target.Size().x, m_Target.Size().y}}, 0};
 }

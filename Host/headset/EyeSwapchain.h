@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/render/RenderTarget.h"
+#include "Engine/render/LinearPremultiplier.h"
 #include "Host/headset/OpenXr.h"
 
 namespace zeph {
@@ -19,13 +19,15 @@ public:
 
     RenderTarget& Target() { return m_Target; }
 
-    /// Hands what was drawn to the runtime, and returns how a layer refers to it.
-    XrSwapchainSubImage Submit();
+    /// Hands what was drawn to the runtime, and returns how a layer refers to it. `blended` says
+    /// whether the compositor will blend it with the room.
+    XrSwapchainSubImage Submit(bool blended);
 
 private:
     XrOwned<XrSwapchain, xrDestroySwapchain> m_Swapchain;
     std::vector<GLuint> m_Images;
     RenderTarget m_Target;
+    LinearPremultiplier m_Premultiplier;
 };
 
 }  // namespace zeph

@@ -23,7 +23,8 @@ void Headset::Connect() {
     const auto offered =
         Enumerate(Blank<XrExtensionProperties>(XR_TYPE_EXTENSION_PROPERTIES), [](auto... list) {
             if (XR_FAILED(xrEnumerateInstanceExtensionProperties(nullptr, list...))) {
-                throw std::runtime_error("no OpenXR runtime is installed and active");
+                throw std::runtime_error(
+                    "no OpenXR runtime could be loaded (XR_LOADER_DEBUG=error shows why)");
             }
         });
     const auto offers = [&offered](std::string_view name) {

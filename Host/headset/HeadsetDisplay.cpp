@@ -33,6 +33,7 @@ HeadsetDisplay::~HeadsetDisplay() {
 void HeadsetDisplay::Attach(Scene& scene) {
     m_State = XrState::Of(scene);
     for (int eye = 0; eye < Headset::Eyes; ++eye) {
+        const MutedStderr muted;
         const Extent size = m_Headset.EyeSize(eye, m_State->EyeTextureScale);
         m_Views[eye].Target = &m_Swapchains[eye].emplace(m_Session, size).Target();
     }
@@ -54,7 +55,9 @@ void HeadsetDisplay::Attach(Scene& scene) {
 std::optional<Frame> HeadsetDisplay::BeginFrame() {
     m_Session.Poll();
     m_State->DisplayActive = m_Session.IsRunning();
+    const bool starting = std::exchange(m_Starting, false);
     if (!m_Session.IsRunning()) {
+        if (starting) Console::Info("[Zephrune] waiting for the headset; put it on, or use --flat");
         m_DisplayTime = 0;
         std::this_thread::sleep_for(IdleWait);
         return std::nullopt;
@@ -66,6 +69,8 @@ std::optional<Frame> HeadsetDisplay::BeginFrame() {
     const XrTime last = std::exchange(m_DisplayTime, next.predictedDisplayTime);
     const XrDuration delta = last > 0 ? m_DisplayTime - last : next.predictedDisplayPeriod;
 
+    // Every frame, as a recentre can change the local space's height.
+    m_Session.FindFloor(m_DisplayTime);
     m_Pointers = m_Controllers.Sample(m_DisplayTime);
     m_Drawing = next.shouldRender && LocateEyes();
     return Frame{{double(delta) * SecondsPerTick, m_Session.LocateHead(m_DisplayTime), m_Pointers},
@@ -74,7 +79,7 @@ std::optional<Frame> HeadsetDisplay::BeginFrame() {
 
 bool HeadsetDisplay::LocateEyes() {
     const XrViewLocateInfo info{XR_TYPE_VIEW_LOCATE_INFO, nullptr, Headset::Stereo, m_DisplayTime,
-                                m_Session.Floor()};
+                                m_Session.Local()};
     auto state = Blank<XrViewState>(XR_TYPE_VIEW_STATE);
     std::uint32_t count = 0;
     m_Eyes.fill(Blank<XrView>(XR_TYPE_VIEW));
@@ -84,7 +89,7 @@ bool HeadsetDisplay::LocateEyes() {
         XR_VIEW_STATE_POSITION_VALID_BIT | XR_VIEW_STATE_ORIENTATION_VALID_BIT;
     if ((state.viewStateFlags & Valid) != Valid) return false;
     for (int eye = 0; eye < Headset::Eyes; ++eye) {
-        m_Views[eye].Eye = ToScene(m_Eyes[eye].pose);
+        m_Views[eye].Eye = m_Session.InScene(m_Eyes[eye].pose);
         m_Views[eye].Field = ToScene(m_Eyes[eye].fov);
     }
     return true;
@@ -99,15 +104,14 @@ void HeadsetDisplay::EndFrame() {
     auto layer = Blank<XrCompositionLayerProjection>(XR_TYPE_COMPOSITION_LAYER_PROJECTION);
     const auto* layers = reinterpret_cast<const XrCompositionLayerBaseHeader*>(&layer);
     if (m_Drawing) {
+        const bool blended = frame.environmentBlendMode == XR_ENVIRONMENT_BLEND_MODE_ALPHA_BLEND;
         for (int eye = 0; eye < Headset::Eyes; ++eye) {
             views[eye] = {XR_TYPE_COMPOSITION_LAYER_PROJECTION_VIEW, nullptr, m_Eyes[eye].pose,
-                          m_Eyes[eye].fov, m_Swapchains[eye]->Submit()};
+                          m_Eyes[eye].fov, m_Swapchains[eye]->Submit(blended)};
         }
         // Alpha is premultiplied unless a further flag says otherwise.
-        if (frame.environmentBlendMode == XR_ENVIRONMENT_BLEND_MODE_ALPHA_BLEND) {
-            layer.layerFlags = XR_COMPOSITION_LAYER_BLEND_TEXTURE_SOURCE_ALPHA_BIT;
-        }
-        layer.space = m_Session.Floor();
+        if (blended) layer.layerFlags = XR_COMPOSITION_LAYER_BLEND_TEXTURE_SOURCE_ALPHA_BIT;
+        layer.space = m_Session.Local();
         layer.viewCount = views.size();
         layer.views = views.data();
         frame.layerCount = 1;

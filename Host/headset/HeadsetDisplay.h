@@ -6,6 +6,7 @@
 #include "Host/MutedStderr.h"
 #include "Host/headset/Controllers.h"
 #include "Host/headset/EyeSwapchain.h"
+#include "Host/headset/OpenGlBinding.h"
 #include "Host/window/GlfwWindow.h"
 
 namespace zeph {
@@ -17,9 +18,10 @@ public:
     HeadsetDisplay();
     ~HeadsetDisplay() override;
 
-    /// Makes the eye textures at the scale that the scene has asked for, gives the scene the
-    /// controllers' beams, and tells it what the runtime offers.
-    void Attach(Scene& scene) override;
+    /// Once, before the first frame: makes the eye textures at the scale that the scene has asked
+    /// for, gives the scene the controllers' beams, and tells it what the runtime offers. When the
+    /// textures cannot be made it throws, and the scene is still fit for another display.
+    void Attach(Scene& scene);
 
     bool IsOpen() const override { return !m_Session.IsExiting(); }
     std::optional<Frame> BeginFrame() override;
@@ -35,7 +37,7 @@ private:
     std::optional<MutedStderr> m_Muted;
     Headset m_Headset;
     /// Never shown: it is there for its OpenGL context.
-    GlfwWindow m_Window{{16, 16}, false};
+    GlfwWindow m_Window{{16, 16}, false, LeastOpenGl(m_Headset)};
     HeadsetSession m_Session{m_Headset};
     Controllers m_Controllers{m_Headset.Instance(), m_Session};
     std::array<std::optional<EyeSwapchain>, Headset::Eyes> m_Swapchains;
@@ -43,6 +45,7 @@ private:
     Handle<XrState> m_State;
     Handle<ArSession> m_ArSession;
 
+    bool m_Starting = true;
     /// When the current frame will be shown. Zero while the session is stopped.
     XrTime m_DisplayTime = 0;
     bool m_Drawing = false;

@@ -10,29 +10,24 @@ namespace zeph {
 HeadsetSession::HeadsetSession(const Headset& headset)
     : m_Instance(headset.Instance()),
       m_Session(CreateOpenGlSession(headset)),
-      m_Floor(CreateFloor()),
-      m_Head(CreateSpace(XR_REFERENCE_SPACE_TYPE_VIEW, 0)) {}
+      m_Local(CreateSpace(XR_REFERENCE_SPACE_TYPE_LOCAL)),
+      m_Stage(CreateStage()),
+      m_Head(CreateSpace(XR_REFERENCE_SPACE_TYPE_VIEW)) {}
 
-OwnedSpace HeadsetSession::CreateSpace(XrReferenceSpaceType type, float originHeight) const {
-    auto info = Blank<XrReferenceSpaceCreateInfo>(XR_TYPE_REFERENCE_SPACE_CREATE_INFO);
-    info.referenceSpaceType = type;
-    info.poseInReferenceSpace = XrOrigin;
-    info.poseInReferenceSpace.position.y = originHeight;
+OwnedSpace HeadsetSession::CreateSpace(XrReferenceSpaceType type) const {
+    const XrReferenceSpaceCreateInfo info{XR_TYPE_REFERENCE_SPACE_CREATE_INFO, nullptr, type,
+                                          XrOrigin};
     XrSpace space = XR_NULL_HANDLE;
     XR_CHECK(xrCreateReferenceSpace, *this, &info, &space);
     return OwnedSpace(space);
 }
 
-OwnedSpace HeadsetSession::CreateFloor() const {
+OwnedSpace HeadsetSession::CreateStage() const {
     const auto offered = Enumerate(XrReferenceSpaceType{}, [this](auto... list) {
         XR_CHECK(xrEnumerateReferenceSpaces, *this, list...);
     });
-    if (std::ranges::count(offered, XR_REFERENCE_SPACE_TYPE_STAGE) > 0) {
-        return CreateSpace(XR_REFERENCE_SPACE_TYPE_STAGE, 0);
-    }
-    // The local space begins at the eyes.
-    constexpr float StandingEyeHeight = 1.6f;
-    return CreateSpace(XR_REFERENCE_SPACE_TYPE_LOCAL, -StandingEyeHeight);
+    if (std::ranges::count(offered, XR_REFERENCE_SPACE_TYPE_STAGE) == 0) return nullptr;
+    return CreateSpace(XR_REFERENCE_SPACE_TYPE_STAGE);
 }
 
 void HeadsetSession::Poll() {
@@ -54,6 +49,7 @@ void HeadsetSession::Poll() {
 }
 
 void HeadsetSession::Enter(XrSessionState state) {
+    if (IsFocused()) ++m_FocusLosses;
     m_State = state;
     if (state == XR_SESSION_STATE_READY) {
         auto info = Blank<XrSessionBeginInfo>(XR_TYPE_SESSION_BEGIN_INFO);
@@ -68,13 +64,24 @@ void HeadsetSession::Enter(XrSessionState state) {
     }
 }
 
-std::optional<Pose> HeadsetSession::Locate(XrSpace space, XrTime time) const {
+void HeadsetSession::FindFloor(XrTime time) {
+    if (!m_Stage) return;
+    if (const auto stage = Locate(m_Stage.get(), time)) m_LocalHeight -= stage->Position.y;
+}
+
+Pose HeadsetSession::InScene(XrPosef local) const {
+    local.position.y += m_LocalHeight;
+    return ToScene(local);
+}
+
+std::optional<Location> HeadsetSession::Locate(XrSpace space, XrTime time) const {
     constexpr XrSpaceLocationFlags Valid =
         XR_SPACE_LOCATION_POSITION_VALID_BIT | XR_SPACE_LOCATION_ORIENTATION_VALID_BIT;
     auto location = Blank<XrSpaceLocation>(XR_TYPE_SPACE_LOCATION);
-    XR_CHECK(xrLocateSpace, space, Floor(), time, &location);
+    XR_CHECK(xrLocateSpace, space, Local(), time, &location);
     if ((location.locationFlags & Valid) != Valid) return std::nullopt;
-    return ToScene(location.pose);
+    return Location{InScene(location.pose),
+                    (location.locationFlags & XR_SPACE_LOCATION_POSITION_TRACKED_BIT) != 0};
 }
 
 }  // namespace zeph

@@ -11,18 +11,6 @@
 namespace zeph {
 namespace {
 
-void RequireOpenGlVersion(const Headset& headset) {
-    const auto getRequirements =
-        headset.Find<PFN_xrGetOpenGLGraphicsRequirementsKHR>("xrGetOpenGLGraphicsRequirementsKHR");
-    auto needs = Blank<XrGraphicsRequirementsOpenGLKHR>(XR_TYPE_GRAPHICS_REQUIREMENTS_OPENGL_KHR);
-    Check(getRequirements(headset.Instance(), headset.System(), &needs), "its OpenGL requirements");
-
-    const int version = epoxy_gl_version();
-    if (XR_MAKE_VERSION(version / 10, version % 10, 0) < needs.minApiVersionSupported) {
-        throw std::runtime_error("the OpenXR runtime needs a newer OpenGL");
-    }
-}
-
 XrGraphicsBindingOpenGLXlibKHR CurrentBinding() {
     auto binding = Blank<XrGraphicsBindingOpenGLXlibKHR>(XR_TYPE_GRAPHICS_BINDING_OPENGL_XLIB_KHR);
     binding.xDisplay = glXGetCurrentDisplay();
@@ -48,8 +36,20 @@ XrGraphicsBindingOpenGLXlibKHR CurrentBinding() {
 
 }  // namespace
 
+int LeastOpenGl(const Headset& headset) {
+    const auto getRequirements =
+        headset.Find<PFN_xrGetOpenGLGraphicsRequirementsKHR>("xrGetOpenGLGraphicsRequirementsKHR");
+    auto needs = Blank<XrGraphicsRequirementsOpenGLKHR>(XR_TYPE_GRAPHICS_REQUIREMENTS_OPENGL_KHR);
+    Check(getRequirements(headset.Instance(), headset.System(), &needs), "its OpenGL requirements");
+    const XrVersion least = needs.minApiVersionSupported;
+    return XR_VERSION_MAJOR(least) * 10 + XR_VERSION_MINOR(least);
+}
+
 XrSession CreateOpenGlSession(const Headset& headset) {
-    RequireOpenGlVersion(headset);
+    if (epoxy_gl_version() < LeastOpenGl(headset)) {
+        throw std::runtime_error("the OpenXR runtime needs a newer OpenGL");
+    }
+
     const auto binding = CurrentBinding();
     auto info = Blank<XrSessionCreateInfo>(XR_TYPE_SESSION_CREATE_INFO);
     info.next = &binding;

@@ -22,17 +22,22 @@ GlfwWindow::Library::~Library() {
     glfwTerminate();
 }
 
-GlfwWindow::GlfwWindow(Extent size, bool visible) {
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+GlfwWindow::GlfwWindow(Extent size, bool visible, int wanted) {
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     // Only finished pictures are copied to the window.
     glfwWindowHint(GLFW_DEPTH_BITS, 0);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
     glfwWindowHint(GLFW_VISIBLE, visible);
 
+    const auto open = [&](int version) {
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, version / 10);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, version % 10);
+        m_Window.reset(glfwCreateWindow(size.x, size.y, "Zephrune", nullptr, nullptr));
+    };
     const MutedStderr muted;
-    m_Window.reset(glfwCreateWindow(size.x, size.y, "Zephrune", nullptr, nullptr));
+    // Some drivers give the very version that is asked for, however new they are.
+    if (wanted > BaseVersion) open(wanted);
+    if (!m_Window) open(BaseVersion);
     if (!m_Window) {
         throw std::runtime_error(
             "this display has no OpenGL 3.3; install a graphics driver, such as the packages "

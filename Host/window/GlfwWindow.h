@@ -7,10 +7,14 @@ struct GLFWwindow;
 
 namespace zeph {
 
-/// A window with an OpenGL 3.3 context, which is current while it lives. There is one at a time.
+/// A window with an OpenGL context, which is current while it lives. There is one at a time.
 class GlfwWindow {
 public:
-    GlfwWindow(Extent size, bool visible);
+    /// Versions of OpenGL are counted as libepoxy does: this is 3.3.
+    static constexpr int BaseVersion = 33;
+
+    /// The context has at least the base version, and at least `wanted` if the driver has that.
+    GlfwWindow(Extent size, bool visible, int wanted = BaseVersion);
 
     operator GLFWwindow*() const { return m_Window.get(); }
 

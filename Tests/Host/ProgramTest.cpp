@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace zeph {
 namespace {
@@ -153,6 +154,22 @@ TEST_F(InAWindow, TheMouseChangesTheThemeEntersVrAndFocusesAPanel) {
 
     Do("key Escape");
     EXPECT_EQ(m_Program->Wait(), 0);
+}
+
+TEST_F(InAWindow, TellsHowToSeeWhyARuntimeDoesNotLoad) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "runtime.json")
+        << R"({"file_format_version": "1.0.0", "runtime": {"library_path": "libbroken.so"}})";
+    const auto outputWith = [&](const std::string& debug) {
+        Process program(Program({"--frames", "1"}),
+                        {"XR_RUNTIME_JSON=" + folder / "runtime.json", debug});
+        EXPECT_EQ(program.Wait(), 0);
+        return program.Output() + program.Errors();
+    };
+    EXPECT_THAT(outputWith("XR_LOADER_DEBUG"),
+                AllOf(HasSubstr("no OpenXR runtime could be loaded"),
+                      HasSubstr("XR_LOADER_DEBUG=error"), Not(HasSubstr("libbroken.so"))));
+    EXPECT_THAT(outputWith("XR_LOADER_DEBUG=error"), HasSubstr("libbroken.so"));
 }
 
 TEST_F(InAWindow, MouseAndKeysMoveTheHead) {

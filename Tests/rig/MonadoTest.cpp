@@ -92,6 +92,12 @@ protected:
                "XR_CORE_VALIDATION_EXPORT_TYPE=text"});
     }
 
+    static void Recentre() {
+        std::optional<Process> control;
+        Start(control, {"monado-ctl", "-c"}, {});
+        ASSERT_EQ(control->Wait(), 0) << control->Errors();
+    }
+
     /// Waits until the compositor's picture passes `test`, and leaves it in the build folder.
     bool Shows(const std::string& name, const std::function<bool(const Picture&)>& test) {
         const bool shown = Eventually([&] { return test(m_Seen = m_Screen.Screenshot()); });
@@ -221,6 +227,35 @@ TEST_F(Monado, ControllersChangeTheThemeEnterVrAndFocusAPanel) {
     EXPECT_FALSE(donutIsAhead(m_Seen));
     click(RemoteControl::RightHand, DonutPanel);
     EXPECT_TRUE(Shows("focus", donutIsAhead));
+}
+
+TEST_F(Monado, ARecentreBringsTheGalleryAheadOfASeatedUser) {
+    const auto controlPanel = [&] { return InEye(0, BackingQuad); };
+    StartService(90);
+    StartProgram();
+    ASSERT_TRUE(m_Program->Prints("XR active"));
+    m_Remote->Place(RemoteControl::Head, {0, 1.1f, 0}, {0, 1.1f, 1});
+    // From a seat the control panel is only just below the eyes.
+    const auto isAhead = [&](const Picture&) {
+        return glm::distance(CentreOf(controlPanel()), Vec2(249, 317)) < 10;
+    };
+    ASSERT_TRUE(Shows("seated", isAhead));
+
+    m_Remote->Place(RemoteControl::Head, {1, 1.1f, -2}, {1, 1.1f, -3});
+    ASSERT_TRUE(Shows("turned", [&](const Picture&) { return controlPanel().empty(); }));
+    Recentre();
+    EXPECT_TRUE(Shows("recentred", isAhead));
+}
+
+TEST_F(Monado, ASecondSignalEndsTheProgramWhenTheRuntimeHangs) {
+    StartService(90);
+    StartProgram();
+    ASSERT_TRUE(Shows("start", [&](const Picture&) { return !InEye(0, BackingQuad).empty(); }));
+    m_Service->Signal(SIGSTOP);
+    m_Program->Signal(SIGINT);
+    m_Program->Signal(SIGTERM);
+    EXPECT_THAT(m_Program->Wait(), testing::AnyOf(128 + SIGINT, 128 + SIGTERM));
+    m_Service->Signal(SIGCONT);
 }
 
 TEST_F(Monado, EndsWithOneLineWhenTheRuntimeIsKilled) {
